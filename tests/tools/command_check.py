@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 # Copyright 2026 the zokecc developers. SPDX-License-Identifier: Apache-2.0
-"""The tool as a user meets it: exit statuses, messages, files and their modes, and what it does with files
-that are broken in every way.
+"""The tool as seen by a user: exit statuses, messages, files and their modes, and its reaction to files
+that are broken in all kinds of ways.
 
     command_check.py ZOKECC...
 
-ZOKECC is the command of the tool, with an emulator before it where one is needed.
+ZOKECC is the command that runs the tool, after an emulator if one is needed.
 """
 import base64
 import os
@@ -40,7 +40,7 @@ class Checks:
             self.faults.append(what)
 
     def expect(self, status, message, *arguments, data=b""):
-        """The exit status, a piece of the message, and no more than one line of it. Returns the output."""
+        """Checks the exit status and a part of the message, of at most one line. Returns the output."""
         done = self.run(*arguments, data=data)
         text = done.stderr.decode(errors="replace")
         what = f"{' '.join(arguments)}: status {done.returncode}, {text.strip()}"
@@ -80,7 +80,7 @@ def documents(c):
 def files(c):
     key, pub = c.path("key"), c.path("pub")
     c.expect(VALID, "", "keygen", "-c", "SM2", "-o", key, "-P", pub)
-    c.require(mode_of(key) == 0o600, "a private key has not mode 0600")
+    c.require(mode_of(key) == 0o600, "a private key does not have mode 0600")
     old = pathlib.Path(key).read_bytes()
     c.expect(MISUSE, "--force", "keygen", "-c", "SM2", "-o", key)
     c.expect(MISUSE, "--force", "pubkey", key, "-o", pub)
@@ -91,14 +91,14 @@ def files(c):
     c.expect(VALID, "", "check", "-q", key)
     for name in ("P256", "prime256v1", "P-256"):
         c.expect(VALID, "", "keygen", "-c", name, "-o", key, "--force")
-    c.require(mode_of(key) == 0o600, "a replaced key has not mode 0600")
+    c.require(mode_of(key) == 0o600, "a replaced key does not have mode 0600")
     c.require(pathlib.Path(key).read_bytes() != old, "the key was not replaced")
     left = [name for name in os.listdir(c.folder) if name.startswith("key.")]
     c.require(not left, "a temporary file is left")
     os.mkdir(c.path("folder"))
     c.expect(MISUSE, "cannot replace", "keygen", "-c", "SM2", "-o", c.path("folder"), "--force")
     left = [name for name in os.listdir(c.folder) if name.startswith("folder.")]
-    c.require(not left, "a temporary file is left beside a folder")
+    c.require(not left, "a temporary file is left next to a folder")
     os.symlink(c.path("nowhere"), c.path("link"))
     c.expect(MISUSE, "--force", "keygen", "-c", "SM2", "-o", c.path("link"))
     c.expect(MISUSE, "cannot write", "keygen", "-c", "SM2", "-o", c.path("no/such/folder"))
@@ -125,27 +125,29 @@ def streams(c):
 def misuse(c):
     key = c.path("key")
     for message, arguments in (
-            ("zokecc help", ()), ("no command", ("sing",)), ("-k FILE", ("sign",)), ("-k FILE", ("verify",)),
-            ("-s FILE", ("verify", "-k", key)), ("-c CURVE", ("keygen", "-o", "x")),
-            ("-o FILE", ("keygen", "-c", "sm2")), ("no curve", ("keygen", "-c", "P-521", "-o", "x")),
-            ("no form", ("keygen", "-c", "sm2", "-o", "x", "-f", "pgp")), ("no option", ("check", "-Z")),
-            ("no option", ("check", "--nothing")), ("needs a value", ("sign", "-k")),
-            ("means nothing", ("rand", "-k", key, "3")), ("means nothing", ("check", "--force")),
-            ("too many", ("check", key, key)), ("say how many", ("rand",)), ("no number", ("rand", "1k")),
-            ("no option", ("rand", "-1")), ("no number", ("rand", "0")), ("no number", ("rand", "9" * 12)),
-            ("no hash", ("digest", "-H", "md5")), ("-k FILE", ("mac",)), ("-f FORM", ("convert", key)),
-            ("no type", ("convert", "-t", "file", "-f", "der")),
-            ("say -c", ("convert", "-F", "xy", "-f", "spki")),
+            ("zokecc help", ()), ("unknown command", ("sing",)), ("-k FILE", ("sign",)),
+            ("-k FILE", ("verify",)), ("-s FILE", ("verify", "-k", key)), ("-c CURVE", ("keygen", "-o", "x")),
+            ("-o FILE", ("keygen", "-c", "sm2")), ("unknown curve", ("keygen", "-c", "P-521", "-o", "x")),
+            ("unknown form", ("keygen", "-c", "sm2", "-o", "x", "-f", "pgp")),
+            ("unknown option -Z", ("check", "-Z")), ("unknown option", ("check", "--nothing")),
+            ("needs a value", ("sign", "-k")),
+            ("--key does not", ("rand", "-k", key, "3")), ("--force does not", ("check", "--force")),
+            ("too many", ("check", key, key)), ("number of bytes", ("rand",)),
+            ("unknown option", ("rand", "-1")), ("not a number", ("rand", "1k")),
+            ("not a number", ("rand", "0")), ("not a number", ("rand", "9" * 12)),
+            ("unknown hash", ("digest", "-H", "md5")), ("-k FILE", ("mac",)), ("-f FORM", ("convert", key)),
+            ("unknown type", ("convert", "-t", "file", "-f", "der")),
+            ("use -c", ("convert", "-F", "xy", "-f", "spki")),
             ("standard input", ("sign", "-k", "-")), ("standard input", ("verify", "-k", key, "-s", "-")),
             ("public key", ("digest", "-i", "somebody")), ("no identity", ("sign", "-k", key, "-i", "a")),
-            ("no algorithm", ("sign", "-k", key, "-a", "rsa")), ("not both", (
+            ("unknown algorithm", ("sign", "-k", key, "-a", "rsa")), ("exclude each", (
                 "sign", "-k", key, "-a", "sm2", "-i", "a", "-I", "00")),
             ("hexadecimal", ("sign", "-k", key, "-a", "sm2", "-I", "123")),
             ("hexadecimal", ("sign", "-k", key, "-a", "sm2", "-I", "1g")),
             ("8191", ("sign", "-k", key, "-a", "sm2", "-i", "a" * 8192)),
             ("drop -H", ("sign", "-k", key, "-d", "-H", "sm3")), ("1 to 64", ("sign", "-k", key, "-d"))):
         c.expect(MISUSE, message, *arguments)
-    c.expect(MISUSE, "one byte at least", "encrypt", "-k", key)
+    c.expect(MISUSE, "at least one byte", "encrypt", "-k", key)
     c.expect(MISUSE, "empty", "mac", "-k", c.path("empty", b""))
     for arguments in (("help",), ("--help",), ("help", "curves"), ("help", "sign"), ("sign", "-h"),
                       ("--version",)):
@@ -154,15 +156,15 @@ def misuse(c):
 
 
 def speeds(c):
-    """Beside the times of an earlier run."""
+    """With the times of an earlier run."""
     first = c.expect(VALID, "", "speed", "0.001", "sm2 sign a")
     both = c.expect(VALID, "", "speed", "0.001", "sm2 sign", c.path("earlier", first))
     before, lines = first.split(b"\n")[-2], both.split(b"\n")[4:-1]
     found = [line for line in lines if line.startswith(b"session: sm2 sign a digest ")]
-    c.require(len(lines) == 3 and len(found) == 1, "speed: not three operations")
-    c.require(found[0].split()[-3:-1] == before.split()[-2:], "speed: the earlier time is another")
+    c.require(len(lines) == 3 and len(found) == 1, "speed: not three lines")
+    c.require(found[0].split()[-3:-1] == before.split()[-2:], "speed: the earlier time differs")
     c.require(all(line.split()[-1].isalpha() for line in lines if line not in found), "speed: too many times")
-    c.expect(MISUSE, "cannot be read", "speed", "1", "", c.path("nothing"))
+    c.expect(MISUSE, "cannot read", "speed", "1", "", c.path("nothing"))
     c.expect(MISUSE, "usage", "speed", "1", "", "", "")
 
 
@@ -178,7 +180,7 @@ def round_trips(c):
     c.expect(INVALID, "identity", "verify", "-k", pub, "-s", sig, "-i", "", data=message)
     c.expect(INVALID, "not valid", "verify", "-k", pub, "-s", sig, data=message + b"!")
     c.expect(INVALID, "not valid", "verify", "-k", pub, "-s", sig)
-    # e is what the signature is made of: signed as a digest it verifies over the message.
+    # e is what is signed: a signature of it as a digest is valid for the message.
     e = c.expect(VALID, "", "digest", "-k", pub, data=message).split()[0]
     c.path("sig", c.expect(VALID, "", "sign", "-d", "-k", key, data=bytes.fromhex(e.decode())))
     c.expect(VALID, "", "verify", "-k", pub, "-s", sig, data=message)
@@ -190,7 +192,7 @@ def round_trips(c):
     c.path("sig", b"\x30\x06\x02\x01\x00\x02\x01\x01")
     c.expect(INVALID, "not valid", "verify", "-k", pub, "-s", sig, data=message)
     cipher = c.expect(VALID, "", "encrypt", "-k", pub, data=message)
-    c.require(c.expect(VALID, "", "decrypt", "-k", key, data=cipher) == message, "another message")
+    c.require(c.expect(VALID, "", "decrypt", "-k", key, data=cipher) == message, "a different message")
     c.expect(MISUSE, "private key is needed", "decrypt", "-k", pub, data=cipher)
     for wrong in (b"", cipher[:-1], cipher + b"\0", cipher[:-1] + bytes([cipher[-1] ^ 1]),
                   b"\x31" + cipher[1:],
@@ -208,7 +210,7 @@ def round_trips(c):
 
 
 def broken_keys(c):
-    """Each file with a piece of what is said of it."""
+    """Broken files, each with a part of its message."""
     good = c.expect(VALID, "", "convert", "-f", "pkcs8", c.path("key"), "-o", "-")
     der = c.expect(VALID, "", "convert", "-f", "pkcs8", "-D", c.path("key"), "-o", "-")
     sec1 = c.expect(VALID, "", "convert", "-f", "sec1", "-D", c.path("key"), "-o", "-")
@@ -222,7 +224,7 @@ def broken_keys(c):
         ("no BEGIN", good.replace(b"-----BEGIN", b"----BEGIN")),
         ("no valid label", good.replace(b"KEY-----\nM", b"KEY----\nM")),
         ("no valid label", b"-----BEGIN -----\n"), ("END line", b"\n".join(lines[:-2]) + b"\n"),
-        ("END line", good[:-20]), ("agree", good.replace(b"END PRIVATE", b"END PUBLIC")),
+        ("END line", good[:-20]), ("do not match", good.replace(b"END PRIVATE", b"END PUBLIC")),
         ("END line", b"\n".join(lines[:2]) + b"\n" + good), ("base64", good.replace(lines[1][5:6], b"*", 1)),
         ("base64", good.replace(lines[1], lines[1][:-1])),
         ("base64", good.replace(lines[1], b"A=" + lines[1][2:])),
@@ -232,15 +234,15 @@ def broken_keys(c):
         ("too long", pem("PRIVATE KEY", bytes(2000))), ("encrypted", pem("ENCRYPTED PRIVATE KEY", der)),
         ("encrypted", b"-----BEGIN EC PRIVATE KEY-----\nProc-Type: 4,ENCRYPTED\n\n" + good[28:]),
         ("certificate", pem("CERTIFICATE", der)), ("no elliptic-curve key", pem("RSA PRIVATE KEY", der)),
-        ("something that it is not", pem("PUBLIC KEY", der)),
-        ("something that it is not", pem("PRIVATE KEY", spki)),
+        ("does not match the kind", pem("PUBLIC KEY", der)),
+        ("does not match the kind", pem("PRIVATE KEY", spki)),
         ("damaged", pem("PRIVATE KEY", der[:-1])), ("damaged", pem("PRIVATE KEY", der + b"\0")),
         ("damaged", b"\x30"), ("damaged", b"\x30\x80\0\0"),
         ("damaged", b"\x30\x84\xff\xff\xff\xff\x02\x01\x01"),
         ("damaged", b"\x30\x81\x05\x02\x01\x00\x30\x00"), ("damaged", b"\x30\x05\x02\x01\x00\x30\x00"),
         ("version", b"\x30\x05\x02\x01\x07\x30\x00"), ("not an unencrypted", der.replace(
             bytes.fromhex("2a8648ce3d0201"), bytes.fromhex("2a864886f70d01"))),
-        ("none of those", der.replace(oid, bytes.fromhex("2a811ccf5501822e"))),
+        ("not one of those", der.replace(oid, bytes.fromhex("2a811ccf5501822e"))),
         ("does not belong", sec1.replace(sec1[7:39], bytes(31) + b"\x05")), ("0 or too large", zeros),
         ("0 or too large", sec1.replace(sec1[7:39], b"\xff" * 32)),
         ("does not name its curve", bytes.fromhex("300702010104020102")),
@@ -254,7 +256,7 @@ def broken_keys(c):
         c.expect(INVALID, message, "check", c.path("broken", content))
         c.expect(MISUSE, message, "encrypt", "-k", c.path("broken"), data=b"x")
     c.expect(INVALID, "another curve", "check", "-c", "sm2", c.path("broken", p256))
-    # What is unusual, but right.
+    # Unusual, but valid.
     for content in (good.replace(b"\n", b"\r\n"), b"Some text before\n" + good, good[:-1],
                     good + b"and after\n",
                     pem("SM2 PRIVATE KEY", sec1), der, sec1, spki):
